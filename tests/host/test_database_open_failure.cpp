@@ -115,6 +115,33 @@ TEST_F(DatabaseOpenFailureTest, ReadOnlyCauseIsToldForTheReadOnlyCode) {
                     .contains(QStringLiteral("Die Datei ist schreibgeschützt.")));
 }
 
+TEST_F(DatabaseOpenFailureTest, AServerThatCannotBeReachedIsNamedWithoutAPassword) {
+    // Nothing listens on port 1: the start fails at once, with the server's words.
+    const QString text = startOn(QStringLiteral("postgresql://anna@127.0.0.1:1/buero"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "Die Datenbank postgresql://anna@127.0.0.1:1/buero kann nicht geöffnet werden.\r\n\r\n"
+        "Der Datenbankserver ist nicht erreichbar oder er lässt die Anmeldung nicht zu. Bitte "
+        "prüfen Sie die Adresse, den Benutzer und sein Kennwort (~/.pgpass oder PGPASSWORD) und "
+        "ob der Server läuft.\r\n\r\nMeldung der Datenbank (Nr. 14): ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\nDas Programm wird beendet.")));
+
+    const QString secret = startOn(QStringLiteral("postgresql://anna:geheim@server/buero"));
+    EXPECT_FALSE(secret.contains(QStringLiteral("geheim"))) << secret.toStdString();
+    EXPECT_TRUE(secret.startsWith(
+        QStringLiteral("Die Datenbank postgresql://anna:***@server/buero kann nicht geöffnet")));
+    EXPECT_TRUE(secret.contains(QStringLiteral("Die Datenbankadresse enthält ein Kennwort.")));
+
+    const auto textFor = [](long number, const char* message) {
+        return databaseOpenFailureText(QStringLiteral("postgresql://server/buero"),
+                                       ErrObject{number, QString::fromUtf8(message), {}, 0});
+    };
+    EXPECT_TRUE(textFor(14, "FATAL:  database \"buero\" does not exist")
+                    .contains(QStringLiteral("Diese Datenbank gibt es auf dem Server nicht.")));
+    EXPECT_TRUE(textFor(8, "cannot execute in a read-only transaction")
+                    .contains(QStringLiteral("Die Datenbank kann nur gelesen werden.")));
+}
+
 TEST_F(DatabaseOpenFailureTest, TheTextIsShownInTheMessageBox) {
     real_input::MessageBoxes boxes;
     QtUi ui;
